@@ -8,9 +8,10 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 juce_version=8.0.6+ds-2
 juce_release=trixie
 juce_dir="$root/third_party/juce"
+patch_dir="$root/scripts/patches"
 
 packages=(
-    build-essential cmake ninja-build ccache pkg-config dpkg-dev git
+    build-essential cmake ninja-build ccache pkg-config dpkg-dev git patch
     clang libclang-rt-14-dev
     libx11-dev libxext-dev libxrandr-dev libxinerama-dev libxcursor-dev libxcomposite-dev
     libxrender-dev libxtst-dev libfreetype-dev libfontconfig1-dev
@@ -45,9 +46,17 @@ own_mirror()
     apt-get indextargets --format '$(REPO_URI)' "Codename: $codename" "Target-Of: deb" | head -n 1
 }
 
+# The fetched source is stamped with the package version and our patches, so a
+# change to either fetches it afresh.
+juce_stamp()
+{
+    echo "$juce_version"
+    cat "$patch_dir"/*.patch | sha256sum | cut -d' ' -f1
+}
+
 fetch_juce()
 {
-    if [ -f "$juce_dir/.version" ] && [ "$(cat "$juce_dir/.version")" = "$juce_version" ]; then
+    if [ -f "$juce_dir/.version" ] && [ "$(cat "$juce_dir/.version")" = "$(juce_stamp)" ]; then
         return 0
     fi
 
@@ -74,10 +83,14 @@ CONF
     local unpacked
     unpacked=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'juce-*' | head -n 1)
     [ -n "$unpacked" ] || { echo "juce source did not unpack" >&2; exit 1; }
+    for p in "$patch_dir"/*.patch; do
+        patch -d "$unpacked" -p1 --binary --forward --quiet < "$p"
+    done
+
     rm -rf "$juce_dir"
     mkdir -p "$(dirname "$juce_dir")"
     mv "$unpacked" "$juce_dir"
-    echo "$juce_version" > "$juce_dir/.version"
+    juce_stamp > "$juce_dir/.version"
 }
 
 install_packages
