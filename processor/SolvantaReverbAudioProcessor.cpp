@@ -1,5 +1,7 @@
 #include "processor/SolvantaReverbAudioProcessor.h"
 
+#include "editor/SolvantaReverbAudioProcessorEditor.h"
+
 #include <cmath>
 
 namespace
@@ -114,12 +116,12 @@ bool SolvantaReverbAudioProcessor::isMidiEffect() const
 //==============================================================================
 juce::AudioProcessorEditor* SolvantaReverbAudioProcessor::createEditor()
 {
-    return nullptr;
+    return new SolvantaReverbAudioProcessorEditor (*this);
 }
 
 bool SolvantaReverbAudioProcessor::hasEditor() const
 {
-    return false;
+    return true;
 }
 
 //==============================================================================
