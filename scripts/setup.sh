@@ -17,7 +17,7 @@ packages=(
     libxrender-dev libxtst-dev libfreetype-dev libfontconfig1-dev
     libpng-dev libjpeg-dev zlib1g-dev libasound2-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core
+    xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core fonts-dejavu-extra
     python3 python3-cairo python3-numpy python3-png
 )
 
