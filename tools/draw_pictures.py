@@ -279,10 +279,10 @@ def draw_hinges(layer):
             nx = np.clip((xs - axis_x) / 7.5, -0.97, 0.97)
             nz = np.sqrt(1 - nx * nx)
             diff = np.clip(nx * LIGHT[0] + nz * LIGHT[2], 0, 1)
-            spec = np.clip(nx * HALFWAY[0] + nz * HALFWAY[2], 0, 1) ** 40
+            specular = np.clip(nx * HALFWAY[0] + nz * HALFWAY[2], 0, 1) ** 40
             ys = np.arange(size[1])[:, None] + 0.5
             ends = smoothstep(0, 3.0, ys - y0) * smoothstep(0, 3.0, y1 - ys)
-            tone = (0.18 + 0.55 * diff) * (0.55 + 0.45 * ends) + 0.6 * spec * ends
+            tone = (0.18 + 0.55 * diff) * (0.55 + 0.45 * ends) + 0.6 * specular * ends
             tone = np.broadcast_to(tone, m.shape)
             layer.over(np.stack([tone * 0.95, tone * 0.97, tone * 1.02], -1), m)
 
@@ -378,8 +378,8 @@ def draw_bezel(layer):
     nz = np.sqrt(1 - t * t)
     nx, ny = er_x * t, er_y * t
     diff = np.clip(nx * LIGHT[0] + ny * LIGHT[1] + nz * LIGHT[2], 0, 1)
-    spec = np.clip(nx * HALFWAY[0] + ny * HALFWAY[1] + nz * HALFWAY[2], 0, 1) ** 30
-    tone = 0.15 + 0.6 * diff + 0.6 * spec
+    specular = np.clip(nx * HALFWAY[0] + ny * HALFWAY[1] + nz * HALFWAY[2], 0, 1) ** 30
+    tone = 0.15 + 0.6 * diff + 0.6 * specular
     layer.over(np.stack([tone * 0.94, tone * 0.96, tone], -1), ring)
 
 
@@ -537,8 +537,8 @@ def draw_screw(layer, cx, cy):
     er_x, er_y = dx / np.maximum(r, 1e-6), dy / np.maximum(r, 1e-6)
     nx, ny = er_x * 0.7 * t, er_y * 0.7 * t
     diff = np.clip(nx * LIGHT[0] + ny * LIGHT[1] + nz * LIGHT[2], 0, 1)
-    spec = np.clip(nx * HALFWAY[0] + ny * HALFWAY[1] + nz * HALFWAY[2], 0, 1) ** 25
-    tone = 0.12 + 0.55 * diff + 0.5 * spec
+    specular = np.clip(nx * HALFWAY[0] + ny * HALFWAY[1] + nz * HALFWAY[2], 0, 1) ** 25
+    tone = 0.12 + 0.55 * diff + 0.5 * specular
     layer.over(np.stack([tone * 0.95, tone * 0.96, tone], -1), head)
 
     def slot(ctx):
@@ -687,9 +687,9 @@ class KnobPainter:
         inv = 1.0 / np.sqrt(gx * gx + gy * gy + 1.0)
         nx, ny, nz = -gx * inv, -gy * inv, inv
         diff = np.clip(nx * LIGHT[0] + ny * LIGHT[1] + nz * LIGHT[2], 0, 1)
-        spec = np.clip(nx * HALFWAY[0] + ny * HALFWAY[1] + nz * HALFWAY[2], 0, 1) ** 18
+        specular = np.clip(nx * HALFWAY[0] + ny * HALFWAY[1] + nz * HALFWAY[2], 0, 1) ** 18
         crest = tooth_profile(u) * ridge_fade
-        skirt = (0.06 + 0.20 * diff + 0.30 * spec) * (0.85 + 0.15 * crest)
+        skirt = (0.06 + 0.20 * diff + 0.30 * specular) * (0.85 + 0.15 * crest)
         skirt = skirt * (1.0 - 0.6 * self.face_shadow)
         skirt *= 1.0 - 0.35 * smoothstep(TIP_R - 3.0, TIP_R, r)   # edges roll away
 
