@@ -132,6 +132,12 @@ void Vst3Instance::close()
 }
 
 //==============================================================================
+Steinberg::IPtr<Steinberg::IPlugView> Vst3Instance::createEditorView() const
+{
+    return Steinberg::owned (controller->createView (Steinberg::Vst::ViewType::kEditor));
+}
+
+//==============================================================================
 Vst3MemoryStream::Bytes Vst3Instance::getState() const
 {
     Vst3MemoryStream stream;

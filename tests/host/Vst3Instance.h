@@ -5,6 +5,7 @@
 #include "Vst3ParameterChanges.h"
 
 #include <pluginterfaces/base/funknownimpl.h>
+#include <pluginterfaces/gui/iplugview.h>
 #include <pluginterfaces/vst/ivstaudioprocessor.h>
 #include <pluginterfaces/vst/ivstcomponent.h>
 #include <pluginterfaces/vst/ivsteditcontroller.h>
@@ -46,6 +47,9 @@ public:
     {
         return Steinberg::U::cast<Interface> (controller);
     }
+
+    /** The controller's editor view, not yet attached, or null if it has none. */
+    Steinberg::IPtr<Steinberg::IPlugView> createEditorView() const;
 
     //==============================================================================
     Vst3MemoryStream::Bytes getState() const;
