@@ -14,3 +14,6 @@ cmake --build "$build_dir" --parallel "$jobs"
 # The GUI tests need a display; a private virtual one keeps runs independent.
 xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24" \
     ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs"
+
+# Then the sanitized builds: ASan/UBSan tests, the fuzzer, the ThreadSanitizer test.
+"$root/scripts/test-sanitizers.sh"
