@@ -21,21 +21,39 @@ public:
     template <typename Subject, typename Anchor>
     void measurePair (Subject&& subject, Anchor&& anchor)
     {
+        measurePair (subject, anchor, [] {});
+    }
+
+    /** As above, with reset run untimed before each side, for work that must start from scratch. */
+    template <typename Subject, typename Anchor, typename Reset>
+    void measurePair (Subject&& subject, Anchor&& anchor, Reset&& reset)
+    {
         if (subjectFirst)
         {
+            reset();
             lastSubject = timeOf (subject);
+            reset();
             lastAnchor = timeOf (anchor);
         }
         else
         {
+            reset();
             lastAnchor = timeOf (anchor);
+            reset();
             lastSubject = timeOf (subject);
         }
 
         subjectFirst = ! subjectFirst;
-        ratios.push_back (lastSubject / lastAnchor);
-        subjectSeconds.push_back (lastSubject);
-        anchorSeconds.push_back (lastAnchor);
+        record();
+    }
+
+    /** For a subject that depends on what the anchor leaves behind: the anchor always runs first. */
+    template <typename Anchor, typename Subject>
+    void measureInOrder (Anchor&& anchor, Subject&& subject)
+    {
+        lastAnchor = timeOf (anchor);
+        lastSubject = timeOf (subject);
+        record();
     }
 
     /** The subject's time in the last pair, for benchmark::State::SetIterationTime. */
@@ -53,6 +71,13 @@ private:
         work();
         benchmark::ClobberMemory();
         return std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
+    }
+
+    void record()
+    {
+        ratios.push_back (lastSubject / lastAnchor);
+        subjectSeconds.push_back (lastSubject);
+        anchorSeconds.push_back (lastAnchor);
     }
 
     static double medianOf (std::vector<double> values);

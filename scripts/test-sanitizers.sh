@@ -30,9 +30,6 @@ run_on_display()
     xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24" "$@" --gtest_brief=1
 }
 
-# Lets a fresh clone elsewhere (CI) reuse objects cached from another checkout.
-export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
-
 export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"

@@ -8,6 +8,9 @@ jobs=$(nproc)
 
 "$root/scripts/setup.sh"
 
+# Lets a fresh clone in another folder reuse objects that ccache already holds.
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
+
 cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSOLVANTA_BUILD_TESTS=ON
 cmake --build "$build_dir" --parallel "$jobs"
 

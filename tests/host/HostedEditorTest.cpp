@@ -279,7 +279,8 @@ TEST_F (HostedEditorTest, FootswitchAndKnobAnswerARealPointerAndTheSavedStateSho
 
     const auto editorArea = getEditorArea();
     ASSERT_TRUE (editorArea.has_value());
-    const auto [w, h] = sizeOf (*editorArea);
+    const auto size = sizeOf (*editorArea);
+    const auto w = size.first, h = size.second;
     const auto shownOn = window.capture (*editorArea);
     saveScreenshot (shownOn, "hosted-editor-on.png");
 

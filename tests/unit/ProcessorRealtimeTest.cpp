@@ -48,6 +48,7 @@ void operator delete[] (void* p) noexcept
     std::free (p);
 }
 
+#if __cpp_sized_deallocation
 void operator delete (void* p, std::size_t) noexcept
 {
     std::free (p);
@@ -57,6 +58,7 @@ void operator delete[] (void* p, std::size_t) noexcept
 {
     std::free (p);
 }
+#endif
 
 extern "C" int pthread_mutex_lock (pthread_mutex_t* mutex)
 {
