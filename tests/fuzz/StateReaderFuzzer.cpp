@@ -1,7 +1,7 @@
+#include "helpers/AudioBlocks.h"
 #include "helpers/ProcessorProbe.h"
 
 #include <climits>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,23 +15,6 @@ constexpr int blockSize = 256;
     std::fputs (what, stderr);
     std::fputc ('\n', stderr);
     std::abort();
-}
-
-void fillWithNoise (juce::AudioBuffer<float>& buffer, juce::Random& random)
-{
-    for (auto channel = 0; channel < buffer.getNumChannels(); ++channel)
-        for (auto i = 0; i < buffer.getNumSamples(); ++i)
-            buffer.setSample (channel, i, random.nextFloat() * 2.0f - 1.0f);
-}
-
-bool allFinite (const juce::AudioBuffer<float>& buffer)
-{
-    for (auto channel = 0; channel < buffer.getNumChannels(); ++channel)
-        for (auto i = 0; i < buffer.getNumSamples(); ++i)
-            if (! std::isfinite (buffer.getSample (channel, i)))
-                return false;
-
-    return true;
 }
 } // namespace
 
@@ -55,16 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
             fail ("a restored setting lies outside 0..1 or is NaN");
     }
 
-    juce::AudioBuffer<float> buffer (2, blockSize);
     juce::MidiBuffer midi;
-    juce::Random random (1);
 
     for (auto block = 0; block < 4; ++block)
     {
-        fillWithNoise (buffer, random);
+        auto buffer = testhelpers::makeNoise (2, blockSize, block);
         processor.processBlock (buffer, midi);
 
-        if (! allFinite (buffer))
+        if (! testhelpers::allFinite (buffer))
             fail ("a restored record made the reverb produce a non-finite sample");
     }
 

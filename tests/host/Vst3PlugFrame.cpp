@@ -5,6 +5,22 @@
 #include <algorithm>
 #include <utility>
 
+namespace
+{
+// Takes every entry registered with this handler out of the list.
+template <typename Entries, typename Handler>
+Steinberg::tresult eraseEntriesOf (Entries& entries, Handler* handler)
+{
+    const auto removed = std::remove_if (entries.begin(), entries.end(), [handler] (const auto& e) { return e.handler == handler; });
+
+    if (removed == entries.end())
+        return Steinberg::kInvalidArgument;
+
+    entries.erase (removed, entries.end());
+    return Steinberg::kResultOk;
+}
+} // namespace
+
 //==============================================================================
 Vst3PlugFrame::Vst3PlugFrame (ResizeWindow resizeWindowToUse)
     : resizeWindow (std::move (resizeWindowToUse))
@@ -120,13 +136,7 @@ Steinberg::tresult PLUGIN_API Vst3PlugFrame::registerEventHandler (Steinberg::Li
 
 Steinberg::tresult PLUGIN_API Vst3PlugFrame::unregisterEventHandler (Steinberg::Linux::IEventHandler* handler)
 {
-    const auto removed = std::remove_if (eventHandlers.begin(), eventHandlers.end(), [handler] (const EventHandler& e) { return e.handler == handler; });
-
-    if (removed == eventHandlers.end())
-        return Steinberg::kInvalidArgument;
-
-    eventHandlers.erase (removed, eventHandlers.end());
-    return Steinberg::kResultOk;
+    return eraseEntriesOf (eventHandlers, handler);
 }
 
 Steinberg::tresult PLUGIN_API Vst3PlugFrame::registerTimer (Steinberg::Linux::ITimerHandler* handler, Steinberg::Linux::TimerInterval milliseconds)
@@ -141,11 +151,5 @@ Steinberg::tresult PLUGIN_API Vst3PlugFrame::registerTimer (Steinberg::Linux::IT
 
 Steinberg::tresult PLUGIN_API Vst3PlugFrame::unregisterTimer (Steinberg::Linux::ITimerHandler* handler)
 {
-    const auto removed = std::remove_if (timers.begin(), timers.end(), [handler] (const Timer& t) { return t.handler == handler; });
-
-    if (removed == timers.end())
-        return Steinberg::kInvalidArgument;
-
-    timers.erase (removed, timers.end());
-    return Steinberg::kResultOk;
+    return eraseEntriesOf (timers, handler);
 }
