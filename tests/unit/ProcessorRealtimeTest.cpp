@@ -48,7 +48,14 @@ void operator delete[] (void* p) noexcept
     std::free (p);
 }
 
-#if __cpp_sized_deallocation
+// Code built elsewhere (the gtest library) frees through the sized forms, so they
+// must pair with the allocator above. Without sized deallocation <new> does not
+// declare them.
+#if ! __cpp_sized_deallocation
+void operator delete (void* p, std::size_t) noexcept;
+void operator delete[] (void* p, std::size_t) noexcept;
+#endif
+
 void operator delete (void* p, std::size_t) noexcept
 {
     std::free (p);
@@ -58,7 +65,6 @@ void operator delete[] (void* p, std::size_t) noexcept
 {
     std::free (p);
 }
-#endif
 
 extern "C" int pthread_mutex_lock (pthread_mutex_t* mutex)
 {
