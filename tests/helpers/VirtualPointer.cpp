@@ -67,3 +67,15 @@ void VirtualPointer::dragVertically (int screenX, int screenY, int distance, int
 
     release();
 }
+
+void VirtualPointer::wakeWindow (unsigned long windowId)
+{
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = windowId;
+    event.xclient.message_type = XInternAtom (display, "SOLVANTA_TEST_WAKE", False);
+    event.xclient.format = 32;
+
+    XSendEvent (display, windowId, False, NoEventMask, &event);
+    XSync (display, False);
+}

@@ -18,6 +18,11 @@ public:
     void clickAt (int screenX, int screenY);
     void dragVertically (int screenX, int screenY, int distance, int steps);
 
+    // Sends the window a client message that means nothing to it, as window managers
+    // and other clients on a desktop constantly do: its owner wakes up and reads
+    // whatever events it has queued.
+    void wakeWindow (unsigned long windowId);
+
 private:
     void flush();
 
