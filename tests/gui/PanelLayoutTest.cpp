@@ -13,13 +13,21 @@ struct LayoutCase
     int w, h, side;
     juce::Point<int> knobs[5];
     Bounds onOff, link;
+    float linkFontHeight;
 };
 
 const LayoutCase layoutCases[] = {
-    { 283, 500, 48, { { 43, 52 }, { 43, 112 }, { 117, 87 }, { 191, 52 }, { 191, 112 } }, { 32, 290, 220, 135 }, { 70, 475, 141, 25 } },
-    { 200, 353, 34, { { 31, 37 }, { 31, 79 }, { 83, 61 }, { 135, 37 }, { 135, 79 } }, { 23, 204, 156, 95 }, { 50, 335, 100, 17 } },
-    { 1200, 2118, 204, { { 186, 222 }, { 186, 476 }, { 498, 370 }, { 810, 222 }, { 810, 476 } }, { 138, 1228, 936, 571 }, { 300, 2012, 600, 105 } },
+    { 283, 500, 48, { { 43, 52 }, { 43, 112 }, { 117, 87 }, { 191, 52 }, { 191, 112 } }, { 32, 290, 220, 135 }, { 70, 475, 141, 25 }, 12.5f },
+    { 200, 353, 34, { { 31, 37 }, { 31, 79 }, { 83, 61 }, { 135, 37 }, { 135, 79 } }, { 23, 204, 156, 95 }, { 50, 335, 100, 17 }, 8.825f },
+    { 1200, 2118, 204, { { 186, 222 }, { 186, 476 }, { 498, 370 }, { 810, 222 }, { 810, 476 } }, { 138, 1228, 936, 571 }, { 300, 2012, 600, 105 }, 52.95f },
 };
+
+// The link keeps its font to itself; the width it takes to fit its text shows it.
+int widthToFitLinkText (float fontHeight)
+{
+    return juce::GlyphArrangement::getStringWidthInt (juce::Font (juce::FontOptions ("Arial", fontHeight, juce::Font::bold)),
+                                                      "varnel-audio.example") + 6;
+}
 
 class PanelLayoutTest : public testing::Test
 {
@@ -50,8 +58,22 @@ TEST_F (PanelLayoutTest, LaysOutEveryChildAtFixedFractionsOfThePanel)
                 << context << ", knob " << knob + 1;
 
         EXPECT_EQ (EditorProbe::onOffButtonOf (panel).getBounds(), c.onOff) << context;
-        EXPECT_EQ (EditorProbe::websiteLinkOf (panel).getBounds(), c.link) << context;
+
+        auto& link = EditorProbe::websiteLinkOf (panel);
+        EXPECT_EQ (link.getBounds(), c.link) << context;
+
+        link.changeWidthToFitText();
+        EXPECT_EQ (link.getWidth(), widthToFitLinkText (c.linkFontHeight)) << context;
+        ASSERT_NE (widthToFitLinkText (c.linkFontHeight), widthToFitLinkText (c.linkFontHeight * 1.1f)) << "the width must tell font heights apart";
+        link.setBounds (c.link);
     }
+}
+
+TEST_F (PanelLayoutTest, LinkStartsWithItsOwnFontUntilTheFirstLayout)
+{
+    auto& link = EditorProbe::websiteLinkOf (panel);
+    link.changeWidthToFitText();
+    EXPECT_EQ (link.getWidth(), widthToFitLinkText (16.0f));
 }
 
 TEST_F (PanelLayoutTest, CentreKnobUsesHalfTheUnroundedSide)
