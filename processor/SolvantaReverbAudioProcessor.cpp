@@ -20,13 +20,10 @@ SolvantaReverbAudioProcessor::SolvantaReverbAudioProcessor()
     : AudioProcessor (BusesProperties().withInput ("Input", juce::AudioChannelSet::stereo(), true)
                                        .withOutput ("Output", juce::AudioChannelSet::stereo(), true))
 {
-    appliedParameters.roomSize = targetRoomSize.load();
-    appliedParameters.width = targetWidth.load();
-    appliedParameters.damping = targetDamping.load();
-    appliedParameters.wetLevel = targetWetLevel.load();
-    appliedParameters.dryLevel = targetDryLevel.load();
-    appliedParameters.freezeMode = targetFreezeMode.load();
-    reverb.setParameters (appliedParameters);
+    // The same hand-over as at every block: the initial settings go to the reverberator
+    // now, so the first block finds nothing changed. (Should the reverberator's own
+    // defaults ever equal them, it already runs with these values.)
+    applySettingsIfChanged();
 }
 
 SolvantaReverbAudioProcessor::~SolvantaReverbAudioProcessor() = default;
