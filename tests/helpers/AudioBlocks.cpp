@@ -56,20 +56,4 @@ bool allFinite (const juce::AudioBuffer<float>& buffer)
 
     return true;
 }
-
-std::vector<std::uint8_t> recordBytes (const std::vector<float>& fields)
-{
-    std::vector<std::uint8_t> bytes;
-
-    for (auto value : fields)
-    {
-        std::uint32_t bits;
-        std::memcpy (&bits, &value, sizeof (bits));
-
-        for (auto shift = 0; shift < 32; shift += 8)
-            bytes.push_back ((std::uint8_t) (bits >> shift));
-    }
-
-    return bytes;
-}
 } // namespace testhelpers

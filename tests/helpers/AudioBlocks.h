@@ -17,7 +17,4 @@ bool bitIdentical (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<fl
 
 float peakOf (const juce::AudioBuffer<float>& buffer);
 bool allFinite (const juce::AudioBuffer<float>& buffer);
-
-// The little-endian bytes of six floats, as the state record lays them out.
-std::vector<std::uint8_t> recordBytes (const std::vector<float>& fields);
 } // namespace testhelpers

@@ -2,6 +2,7 @@
 #include "Vst3PlugFrame.h"
 #include "X11HostWindow.h"
 
+#include "helpers/StateRecordBytes.h"
 #include "helpers/VirtualPointer.h"
 
 #include <algorithm>
@@ -42,23 +43,6 @@ Size getStartingSize (int displayHeight)
         return { 283, 500 };
 
     return { static_cast<int> (static_cast<float> (static_cast<double> (height) * panelRatio)), static_cast<int> (height) };
-}
-
-Settings getSettings (const Vst3MemoryStream::Bytes& chunk)
-{
-    Settings settings {};
-
-    for (std::size_t index = 0; index < settings.size() && chunk.size() >= (index + 1) * 4; ++index)
-    {
-        std::uint32_t bits = 0;
-
-        for (std::size_t byte = 0; byte < 4; ++byte)
-            bits |= static_cast<std::uint32_t> (chunk[index * 4 + byte]) << (8 * byte);
-
-        std::memcpy (&settings[index], &bits, sizeof (bits));
-    }
-
-    return settings;
 }
 
 int truncated (double value)
@@ -274,7 +258,7 @@ TEST_F (HostedEditorTest, FootswitchAndKnobAnswerARealPointerAndTheSavedStateSho
     VirtualPointer pointer;
     ASSERT_TRUE (pointer.isConnected()) << "run under an X display";
 
-    const auto before = getSettings (plugin.getState());
+    const auto before = testhelpers::recordFields (plugin.getState());
     ASSERT_EQ (before, (Settings { 0.5f, 0.5f, 0.5f, 0.5f, 0.75f, 1.0f }));
 
     const auto editorArea = getEditorArea();
@@ -287,7 +271,7 @@ TEST_F (HostedEditorTest, FootswitchAndKnobAnswerARealPointerAndTheSavedStateSho
     // The click must show on the pedal too (its lamp goes out), not only in the setting.
     const auto footswitch = centreOf (getFootswitchArea (w, h));
     pointer.clickAt (editorArea->x + footswitch.first, editorArea->y + footswitch.second);
-    ASSERT_TRUE (frame->runUntil ([&] { return getSettings (plugin.getState())[5] < 0.5f; }, 3000)) << "the click did not switch the reverb off";
+    ASSERT_TRUE (frame->runUntil ([&] { return testhelpers::recordFields (plugin.getState())[5] < 0.5f; }, 3000)) << "the click did not switch the reverb off";
     EXPECT_TRUE (frame->runUntil ([&] { return countChangedPixels (shownOn, captureEditor(), { 0, 0, w, h }) > 100; }, 3000)) << "the pedal still shows on";
 
     const auto shownOff = captureEditor();
@@ -311,7 +295,7 @@ TEST_F (HostedEditorTest, FootswitchAndKnobAnswerARealPointerAndTheSavedStateSho
     pointer.release();
     EXPECT_TRUE (frame->runUntil ([&] { return countChangedPixels (shownOff, captureEditor(), knobArea) > 100; }, 3000)) << "the knob was not redrawn";
 
-    const auto after = getSettings (plugin.getState());
+    const auto after = testhelpers::recordFields (plugin.getState());
     EXPECT_FLOAT_EQ (after[5], 0.0f);
     EXPECT_GT (after[2], before[2] + 0.1f) << "dragging the damping knob up did not raise it";
 

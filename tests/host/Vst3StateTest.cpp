@@ -1,5 +1,7 @@
 #include "HostedPluginTest.h"
 
+#include "helpers/StateRecordBytes.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -11,23 +13,6 @@ namespace
 using Bytes = Vst3MemoryStream::Bytes;
 
 constexpr std::size_t recordSize = 24;
-
-// Room size, width, damping, wet, dry, on: little-endian floats.
-Bytes makeRecord (const std::array<float, 6>& values)
-{
-    Bytes record;
-
-    for (const auto value : values)
-    {
-        std::uint32_t bits = 0;
-        std::memcpy (&bits, &value, sizeof (bits));
-
-        for (auto shift = 0; shift < 32; shift += 8)
-            record.push_back (static_cast<std::uint8_t> (bits >> shift));
-    }
-
-    return record;
-}
 
 Bytes getRecord (const Bytes& chunk)
 {
@@ -98,7 +83,7 @@ class Vst3StateRestoreTest : public Vst3StateTest,
 
 TEST_P (Vst3StateRestoreTest, ReadsBackTheRestoredRecord)
 {
-    const auto record = makeRecord (GetParam().values);
+    const auto record = testhelpers::recordBytes ({ GetParam().values.begin(), GetParam().values.end() });
     auto chunk = record;
 
     if (GetParam().withTrailer)

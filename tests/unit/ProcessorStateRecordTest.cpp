@@ -1,4 +1,5 @@
 #include "helpers/ProcessorFixture.h"
+#include "helpers/StateRecordBytes.h"
 
 #include <cmath>
 #include <limits>
