@@ -1,13 +1,14 @@
 #include "helpers/AudioBlocks.h"
 #include "helpers/ProcessorProbe.h"
+#include "helpers/StateRecordBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <thread>
 
@@ -66,12 +67,10 @@ bool isKnownValue (const Field& field, float value)
     return false;
 }
 
-float fieldOf (const juce::MemoryBlock& record, size_t index)
+std::array<float, 6> fieldsOf (const juce::MemoryBlock& record)
 {
-    const auto bits = juce::ByteOrder::littleEndianInt (static_cast<const char*> (record.getData()) + index * sizeof (float));
-    float value;
-    std::memcpy (&value, &bits, sizeof (value));
-    return value;
+    const auto* bytes = static_cast<const std::uint8_t*> (record.getData());
+    return testhelpers::recordFields ({ bytes, bytes + record.getSize() });
 }
 
 // Empty if the record holds only values that a writer stored, else what is wrong with it.
@@ -81,12 +80,13 @@ std::string problemsWith (const juce::MemoryBlock& record)
         return "a record of " + std::to_string (record.getSize()) + " bytes";
 
     std::string problems;
+    const auto saved = fieldsOf (record);
 
     for (size_t i = 0; i < fields.size(); ++i)
-        if (! isKnownValue (fields[i], fieldOf (record, i)))
-            problems += std::string (fields[i].name) + " " + std::to_string (fieldOf (record, i)) + "; ";
+        if (! isKnownValue (fields[i], saved[i]))
+            problems += std::string (fields[i].name) + " " + std::to_string (saved[i]) + "; ";
 
-    const auto on = fieldOf (record, 5);
+    const auto on = saved[5];
 
     if (! juce::exactlyEqual (on, 0.0f) && ! juce::exactlyEqual (on, 1.0f))
         problems += "switch " + std::to_string (on);
@@ -200,9 +200,9 @@ TEST (ProcessorConcurrency, SavedRecordsHoldStoredValuesAndTheLastSettingsReachT
     for (size_t i = 0; i < fields.size(); ++i)
     {
         EXPECT_EQ (applied.*fields[i].parameter, lastStored[i]) << fields[i].name << " in the reverberator";
-        EXPECT_EQ (fieldOf (finalRecord, i), lastStored[i]) << fields[i].name << " in the saved record";
+        EXPECT_EQ (fieldsOf (finalRecord)[i], lastStored[i]) << fields[i].name << " in the saved record";
     }
 
     EXPECT_EQ (applied.freezeMode, 0.25f);
-    EXPECT_EQ (fieldOf (finalRecord, 5), lastOn ? 1.0f : 0.0f);
+    EXPECT_EQ (fieldsOf (finalRecord)[5], lastOn ? 1.0f : 0.0f);
 }
